@@ -11,5 +11,6 @@ struct Point {
 constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Point operator*(Point a, float factor) { return {a.x * factor, a.y * factor}; }
+constexpr Point& operator+=(Point& a, Point b) { return a = a + b; }
 
 }  // namespace veskara
