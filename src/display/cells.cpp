@@ -1,0 +1,112 @@
+#include "display/cells.h"
+
+#include "scenario/open_rectangle.h"
+#include "scenario/precipitation.h"
+
+namespace veskara {
+namespace {
+
+using enum Colour;
+
+constexpr OpenRectangle kDrawingArea{0, 490, 0, 480};
+
+// Half-widths: a square is twice this and one pixel across.
+constexpr float kSmallDot = 1;
+constexpr float kLargeDot = 2;
+constexpr float kCellSquare = 3;
+constexpr float kStormSquare = 15;
+constexpr float kWideStormSquare = 17;
+constexpr float kStormClear = 22;
+
+// clang-format off
+constexpr ByIntensity<Colour>
+    kRainColours{{kBlue, kCyan, kLightGreen, kGreen, kYellow, kLightRed, kRed}},
+    kMixColours{{kMagenta, kMagenta, kMagenta, kLightMagenta, kLightMagenta, kLightMagenta, kRed}},
+    kSnowColours{{kDarkGrey, kDarkGrey, kLightGrey, kLightGrey, kWhite, kWhite, kWhite}};
+// clang-format on
+
+// Storm mode enlarges the cells of this intensity and above.
+constexpr int kStormIntensity = 4;
+
+bool shows_dots(DisplayMode mode) {
+  return mode == DisplayMode::kDot || mode == DisplayMode::kSecondDot;
+}
+
+bool erases_cells(DisplayMode mode) { return mode == DisplayMode::kRadar || shows_dots(mode); }
+
+bool shows_as_storm(const ScenarioState& state, int cell) {
+  return state.display_mode == DisplayMode::kStorm &&
+         state.cell_moisture[cell] > kMoistureAbove[kStormIntensity];
+}
+
+void fill_square(Point centre, float half_width, Colour colour, Page& page) {
+  const Point half{half_width, half_width};
+  page.draw_line(centre - half, centre + half, colour, BoxType::kFilled);
+}
+
+void erase_cell_square(const ScenarioState& state, int cell, Page& page) {
+  const Point position = state.cell_position(cell);
+  if (erases_cells(state.display_mode) && kDrawingArea.contains(position)) {
+    fill_square(position, kCellSquare, kBlack, page);
+  }
+}
+
+Colour cell_colour(float temperature, int intensity) {
+  if (temperature < 33) return kSnowColours[intensity];
+  if (temperature < 37) return kMixColours[intensity];
+  return kRainColours[intensity];
+}
+
+}  // namespace
+
+void erase_cell_pass_1(const ScenarioState& state, int cell, Page& page) {
+  // The radar forgets a cell that has dried out, and so leaves its last square standing.
+  if (state.display_mode == DisplayMode::kRadar && state.cell_moisture[cell] <= 3) return;
+  erase_cell_square(state, cell, page);
+}
+
+void draw_cell_pass_1(const ScenarioState& state, int cell, Page& page) {
+  const float moisture = state.cell_moisture[cell];
+  const bool weak = moisture >= 0 && !precipitates(moisture);
+  if (weak) erase_cell_square(state, cell, page);
+  clear_storm_square(state, cell, page);
+  draw_cell_pass_2(state, cell, page);
+}
+
+void erase_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
+  erase_cell_square(state, cell, page);
+  clear_storm_square(state, cell, page);
+}
+
+void draw_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
+  const Point position = state.cell_position(cell);
+  if (!kDrawingArea.contains(position)) return;
+
+  const float moisture = state.cell_moisture[cell];
+  if (shows_as_storm(state, cell)) {
+    // A storm has the colours of rain, however cold it is.
+    const int intensity = intensity_of(moisture);
+    const bool wide = intensity == kStormIntensity && state.sea_temp > 45;
+    fill_square(position, wide ? kWideStormSquare : kStormSquare, kRainColours[intensity], page);
+  } else if (precipitates(moisture)) {
+    const Colour colour = cell_colour(state.cell_temp[cell], intensity_of(moisture));
+    fill_square(position, kCellSquare, colour, page);
+  } else if (shows_dots(state.display_mode)) {
+    fill_square(position, moisture > 0 ? kLargeDot : kSmallDot, kDarkGrey, page);
+  }
+}
+
+void clear_storm_square(const ScenarioState& state, int cell, Page& page) {
+  if (shows_as_storm(state, cell))
+    fill_square(state.cell_position(cell), kStormClear, kBlack, page);
+}
+
+void erase_dying_cell(Point position, Page& page) {
+  fill_square(position, kCellSquare, kBlack, page);
+}
+
+void erase_cluster_cell(Point position, Page& page) {
+  fill_square(position, kLargeDot, kBlack, page);
+}
+
+}  // namespace veskara
