@@ -1,13 +1,8 @@
-#include "platform/console.h"
+#include "platform/time_of_day.h"
 #include "platform/window.h"
+#include "simulation/simulation.h"
 
 int main() {
   using namespace veskara;
-  return run_in_window([](WindowLink& link) {
-    Screen screen;
-    Console console(screen, link);
-    screen.set_screen_mode();
-    screen.print_text("month?   ? ", LineEnd::kNo);
-    console.input_number();
-  });
+  return run_in_window([](WindowLink& link) { Simulation(link, seconds_since_midnight()).run(); });
 }
