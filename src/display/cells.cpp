@@ -11,12 +11,12 @@ using enum Colour;
 constexpr OpenRectangle kDrawingArea{0, 490, 0, 480};
 
 // Half-widths: a square is twice this and one pixel across.
-constexpr float kSmallDot = 1;
-constexpr float kLargeDot = 2;
-constexpr float kCellSquare = 3;
-constexpr float kStormSquare = 15;
-constexpr float kWideStormSquare = 17;
-constexpr float kStormClear = 22;
+constexpr int kSmallDot = 1;
+constexpr int kLargeDot = 2;
+constexpr int kCellSquare = 3;
+constexpr int kStormSquare = 15;
+constexpr int kWideStormSquare = 17;
+constexpr int kStormClear = 22;
 
 // clang-format off
 constexpr ByIntensity<Colour>
@@ -39,15 +39,10 @@ bool shows_as_storm(const ScenarioState& state, int cell) {
          state.cell_moisture[cell] > kMoistureAbove[kStormIntensity];
 }
 
-void fill_square(Point centre, float half_width, Colour colour, Page& page) {
-  const Point half{half_width, half_width};
-  page.draw_line(centre - half, centre + half, colour, BoxType::kFilled);
-}
-
 void erase_cell_square(const ScenarioState& state, int cell, Page& page) {
   const Point position = state.cell_position(cell);
   if (erases_cells(state.display_mode) && kDrawingArea.contains(position)) {
-    fill_square(position, kCellSquare, kBlack, page);
+    page.fill_square<kCellSquare>(position, kBlack);
   }
 }
 
@@ -86,27 +81,32 @@ void draw_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
   if (shows_as_storm(state, cell)) {
     // A storm has the colours of rain, however cold it is.
     const int intensity = intensity_of(moisture);
-    const bool wide = intensity == kStormIntensity && state.sea_temp > 45;
-    fill_square(position, wide ? kWideStormSquare : kStormSquare, kRainColours[intensity], page);
+    if (intensity == kStormIntensity && state.sea_temp > 45) {
+      page.fill_square<kWideStormSquare>(position, kRainColours[intensity]);
+    } else {
+      page.fill_square<kStormSquare>(position, kRainColours[intensity]);
+    }
   } else if (precipitates(moisture)) {
     const Colour colour = cell_colour(state.cell_temp[cell], intensity_of(moisture));
-    fill_square(position, kCellSquare, colour, page);
+    page.fill_square<kCellSquare>(position, colour);
+  } else if (shows_dots(state.display_mode) && moisture > 0) {
+    page.fill_square<kLargeDot>(position, kDarkGrey);
   } else if (shows_dots(state.display_mode)) {
-    fill_square(position, moisture > 0 ? kLargeDot : kSmallDot, kDarkGrey, page);
+    page.fill_square<kSmallDot>(position, kDarkGrey);
   }
 }
 
 void clear_storm_square(const ScenarioState& state, int cell, Page& page) {
-  if (shows_as_storm(state, cell))
-    fill_square(state.cell_position(cell), kStormClear, kBlack, page);
+  if (!shows_as_storm(state, cell)) return;
+  page.fill_square<kStormClear>(state.cell_position(cell), kBlack);
 }
 
 void erase_dying_cell(Point position, Page& page) {
-  fill_square(position, kCellSquare, kBlack, page);
+  page.fill_square<kCellSquare>(position, kBlack);
 }
 
 void erase_cluster_cell(Point position, Page& page) {
-  fill_square(position, kLargeDot, kBlack, page);
+  page.fill_square<kLargeDot>(position, kBlack);
 }
 
 }  // namespace veskara

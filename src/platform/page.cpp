@@ -37,30 +37,6 @@ void walk_along_x(Point from, Point to, auto visit) {
   }
 }
 
-// Fills rows of `Run` to twice `Run` pixels with two runs each, one from either end. A run of a
-// fixed length is a single store, which is what makes small boxes cheap.
-template <int Run>
-void fill_short_rows(Colour* corner, int width, int height, Colour colour) {
-  std::array<Colour, Run> run;
-  run.fill(colour);
-  for (std::ptrdiff_t y = 0; y < height; ++y) {
-    std::memcpy(corner + y * kPageWidth, run.data(), Run);
-    std::memcpy(corner + y * kPageWidth + width - Run, run.data(), Run);
-  }
-}
-
-void fill_rows(Colour* corner, int width, int height, Colour colour) {
-  if (width < 2) return fill_short_rows<1>(corner, width, height, colour);
-  if (width < 4) return fill_short_rows<2>(corner, width, height, colour);
-  if (width < 8) return fill_short_rows<4>(corner, width, height, colour);
-  if (width < 16) return fill_short_rows<8>(corner, width, height, colour);
-  if (width < 32) return fill_short_rows<16>(corner, width, height, colour);
-  if (width < 64) return fill_short_rows<32>(corner, width, height, colour);
-  for (std::ptrdiff_t y = 0; y < height; ++y) {
-    std::fill_n(corner + y * kPageWidth, width, colour);
-  }
-}
-
 // For each row of a glyph, its eight pixels as the bytes 0 and 1: times a colour, they are painted.
 constexpr auto kGlyphRowPixels = [] {
   std::array<std::uint64_t, 256> rows{};
@@ -84,6 +60,7 @@ void Page::plot(int x, int y, Colour colour) {
 }
 
 void Page::trace_line(Point from, Point to, Colour colour) {
+  if (from.x == to.x || from.y == to.y) return fill_box(from, to, colour);
   from = {std::rint(from.x), std::rint(from.y)};
   to = {std::rint(to.x), std::rint(to.y)};
   if (std::abs(to.x - from.x) > std::abs(to.y - from.y)) {
@@ -105,8 +82,14 @@ void Page::fill_box(Point from, Point to, Colour colour) {
   const int right = round_within(std::max(from.x, to.x), -1, kPageWidth - 1);
   const int top = round_within(std::min(from.y, to.y), 0, kPageHeight);
   const int bottom = round_within(std::max(from.y, to.y), -1, kPageHeight - 1);
-  if (left > right || top > bottom) return;
-  fill_rows(row(top) + left, right - left + 1, bottom - top + 1, colour);
+  if (left > right) return;
+  for (int y = top; y <= bottom; ++y) {
+    if (left == right) {
+      row(y)[left] = colour;  // Spares a long upright line a call for each pixel.
+    } else {
+      std::fill(row(y) + left, row(y) + right + 1, colour);
+    }
+  }
 }
 
 void Page::draw_circle(Point centre, std::uint16_t radius, Colour colour) {
@@ -183,9 +166,10 @@ Page::Span Page::claim_span(int x, int y, Colour border) {
 }
 
 void Page::draw_glyph(int x, int y, const Glyph& glyph, Colour colour) {
-  for (int line = 0; line < kGlyphHeight; ++line) {
+  Colour* const first = row(y) + x;
+  for (long line = 0; line < kGlyphHeight; ++line) {
     const std::uint64_t pixels = kGlyphRowPixels[glyph[line]] * static_cast<std::uint8_t>(colour);
-    std::memcpy(row(y + line) + x, &pixels, sizeof pixels);
+    std::memcpy(first + line * kPageWidth, &pixels, sizeof pixels);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/colour.h"
@@ -36,6 +38,26 @@ class Page {
     }
   }
 
+  /// The filled box that reaches `HalfWidth` pixels from `centre` on every side. Knowing its size
+  /// makes it several times cheaper than `draw_line`, and a pass draws thousands.
+  template <int HalfWidth>
+  void fill_square(Point centre, Colour colour) {
+    constexpr int kSize = 2 * HalfWidth + 1;
+    constexpr Point kHalf{HalfWidth, HalfWidth};
+    // Corners an even distance apart round alike, so the top left one settles the square.
+    const Point corner = centre - kHalf;
+    const long left = std::lrint(corner.x);
+    const long top = std::lrint(corner.y);
+    if (left < 0 || left > kPageWidth - kSize || top < 0 || top > kPageHeight - kSize) {
+      return fill_box(corner, centre + kHalf, colour);
+    }
+    Colour* const first = row(top) + left;
+#pragma GCC unroll 64
+    for (long y = 0; y < kSize; ++y) {
+      std::memset(first + y * kPageWidth, static_cast<int>(colour), kSize);
+    }
+  }
+
   /// A thin closed ring, which holds a flood fill.
   void draw_circle(Point centre, std::uint16_t radius, Colour colour);
 
@@ -48,7 +70,7 @@ class Page {
   /// Paints an opaque glyph, which must lie wholly on the page, from its top left corner.
   void draw_glyph(int x, int y, const Glyph& glyph, Colour colour);
 
-  Colour* row(int y) { return pixels_.data() + std::ptrdiff_t{y} * kPageWidth; }
+  Colour* row(long y) { return pixels_.data() + y * kPageWidth; }
 
  private:
   // The pixels of row `y` from `left` up to, but not including, `right`.

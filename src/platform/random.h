@@ -24,7 +24,11 @@ class Random {
   }
 
   /// One draw times `range`, rounded down: 0 to `range` - 1 if that is positive.
-  float random_whole(float range) { return std::floor(random_draw_next() * range); }
+  float random_whole(float range) {
+    const float value = random_draw_next() * range;
+    // From 0 up, dropping the fraction is rounding down, and much cheaper.
+    return range >= 0 ? static_cast<float>(static_cast<std::int64_t>(value)) : std::floor(value);
+  }
 
   std::uint32_t state() const { return state_; }
 

@@ -35,10 +35,18 @@ void Screen::print_text(std::string_view text, LineEnd line_end) {
 void Screen::print_field(TextCell start, std::initializer_list<std::string_view> items) {
   locate_cursor(start);
   const int field = index_of(cursor_);
-  erase_field(field);
+  const int old_end = cells_[field].field_end;
+
+  for (int index = field; index < old_end; ++index) {
+    if (cells_[index].written_by == field) cells_[index].written_by = kLeftOver;
+  }
   for (const std::string_view item : items) {
     print_item(item, field);
   }
+  for (int index = field; index < old_end; ++index) {
+    if (cells_[index].written_by == kLeftOver) put_character(index, ' ', kNoField);
+  }
+
   cells_[field].field_end = index_of(cursor_);
   end_line();
 }
@@ -63,12 +71,6 @@ void Screen::put_character(int index, char character, int field) {
   draw_glyph(index % kTextColumns * kGlyphWidth, index / kTextColumns * kGlyphHeight,
              glyph_of(character), foreground_);
   cells_[index].written_by = character == ' ' ? kNoField : field;
-}
-
-void Screen::erase_field(int field) {
-  for (int index = field; index < cells_[field].field_end; ++index) {
-    if (cells_[index].written_by == field) put_character(index, ' ', kNoField);
-  }
 }
 
 void Screen::end_line() {

@@ -52,6 +52,7 @@ class Screen : public Page {
  private:
   // A field is known by the index of the cell where it starts.
   static constexpr int kNoField = -1;
+  static constexpr int kLeftOver = -2;  // An old character of the field being printed.
 
   struct CellRecord {
     int written_by = kNoField;  // The field whose character stands in this cell.
@@ -60,7 +61,6 @@ class Screen : public Page {
 
   void print_item(std::string_view text, int field);
   void put_character(int index, char character, int field);
-  void erase_field(int field);
   void end_line();
   void scroll();
 

@@ -12,7 +12,7 @@ struct OpenRectangle {
   float bottom;
 
   constexpr bool contains(Point point) const {
-    return left < point.x && point.x < right && top < point.y && point.y < bottom;
+    return top < point.y && point.y < bottom && left < point.x && point.x < right;
   }
 };
 

@@ -57,6 +57,7 @@ inline constexpr int kWestBarrier = 12;
 /// The place whose area, as `area_of` gives it, holds `point`; or kNoPlace.
 constexpr int find_place(Point point, auto area_of) {
   if (point.y >= kCoastY) return kNoPlace;
+#pragma GCC unroll 14  // Unrolled, the places of one row share their tests of y.
   for (int place = 1; place <= kPlaceCount; ++place) {
     if (area_of(kPlaces[place]).contains(point)) return place;
   }

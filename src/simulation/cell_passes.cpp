@@ -10,12 +10,6 @@
 namespace veskara {
 namespace {
 
-void add_to_low_catchment(ScenarioState& state, int cell) {
-  if (square_around(state.low_centre(), state.catchment_half).contains(state.cell_position(cell))) {
-    state.low_index += state.cell_moisture[cell] / 2000;
-  }
-}
-
 // Each barrier pushes along one axis, away from the low.
 void push_out_of_barriers(Point& at, Point low) {
   constexpr float kPush = 4;
@@ -23,32 +17,36 @@ void push_out_of_barriers(Point& at, Point low) {
   if (kPlaces[kWestBarrier].rectangle.contains(at)) at.y += at.y < low.y ? -kPush : kPush;
 }
 
-float reach_of_high(const ScenarioState& state) { return 50 * state.high_strength; }
+// The high as the cells feel it.
+struct High {
+  Point centre;
+  float strength;
 
-void flow_out_of_high(Point& at, const ScenarioState& state) {
-  const float reach = reach_of_high(state);
+  float reach() const { return 50 * strength; }
+  OpenRectangle core() const { return square_around(centre, 25 * strength); }
+};
+
+void flow_out_of_high(Point& at, const High& high) {
   for (const Quadrant& quadrant : kQuadrants) {
-    if (quadrant.contains(at, state.high_centre(), {reach, reach})) at += quadrant.outward;
+    if (quadrant.contains(at, high.centre, {high.reach(), high.reach()})) at += quadrant.outward;
   }
 }
 
 // Both reaches are drawn even for a far-off cell, so that the sequence does not depend on where
 // cells lie.
-void swirl_round_high(Point& at, const ScenarioState& state, Random& random) {
+void swirl_round_high(Point& at, const High& high, Random& random) {
   for (const Quadrant& quadrant : kQuadrants) {
-    const float reach_x = random.random_whole(reach_of_high(state));
-    const float reach_y = random.random_whole(reach_of_high(state));
-    if (quadrant.contains(at, state.high_centre(), {reach_x, reach_y})) {
-      at += quadrant.clockwise * state.high_strength;
+    const float reach_x = random.random_whole(high.reach());
+    const float reach_y = random.random_whole(high.reach());
+    if (quadrant.contains(at, high.centre, {reach_x, reach_y})) {
+      at += quadrant.clockwise * high.strength;
     }
   }
 }
 
-void dry_in_high_core(ScenarioState& state, int cell, Random& random) {
-  const OpenRectangle core = square_around(state.high_centre(), 25 * state.high_strength);
-  if (!core.contains(state.cell_position(cell))) return;
+void dry_in_high_core(float& moisture, Random& random) {
   const float core_roll = random.random_whole(7);
-  if (core_roll == 4) state.cell_moisture[cell] -= random.random_whole(10);
+  if (core_roll == 4) moisture -= random.random_whole(10);
 }
 
 bool is_far_off_the_map(Point at) { return at.x < -100 || at.x > 590 || at.y < -100 || at.y > 570; }
@@ -86,17 +84,22 @@ void prepare_low_catchment(ScenarioState& state) {
 
 void cell_pass_1(ScenarioState& state, Random& random, Page& page) {
   const Point drift_with_wind = cell_drift(state);
+  const OpenRectangle catchment = square_around(state.low_centre(), state.catchment_half);
+  const High high{state.high_centre(), state.high_strength};
+
   for (int cell = 1; cell <= kCellCount; ++cell) {
-    add_to_low_catchment(state, cell);
+    Point at = state.cell_position(cell);
+    float& moisture = state.cell_moisture[cell];
+    if (catchment.contains(at)) state.low_index += moisture / 2000;
     erase_cell_pass_1(state, cell, page);
 
-    Point at = state.cell_position(cell) + drift_with_wind;
+    at += drift_with_wind;
     push_out_of_barriers(at, state.low_centre());
-    flow_out_of_high(at, state);
-    swirl_round_high(at, state, random);
+    flow_out_of_high(at, high);
+    swirl_round_high(at, high, random);
     state.move_cell(cell, at);
 
-    dry_in_high_core(state, cell, random);
+    if (high.core().contains(at)) dry_in_high_core(moisture, random);
     if (is_far_off_the_map(at)) respawn_at_sea(state, cell, random);
     draw_cell_pass_1(state, cell, page);
   }
