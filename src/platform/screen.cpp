@@ -79,7 +79,7 @@ void Screen::end_line() {
 }
 
 void Screen::scroll() {
-  Colour* const end = row(kLastScrollingRow * kGlyphHeight);
+  Colour* const end = row(long{kLastScrollingRow} * kGlyphHeight);
   Colour* const last_text_row = std::copy(row(kGlyphHeight), end, row(0));
   std::fill(last_text_row, end, Colour::kBlack);
   cells_.fill({});  // No field stands where it was printed any more.

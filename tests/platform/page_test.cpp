@@ -59,6 +59,18 @@ TEST(Page, BoxesOfEveryWidthAreFilledToTheirEdgesAndNoFurther) {
   }
 }
 
+TEST(Page, ASquareIsTheBoxWithItsCornersAlsoAtHalvesAndEdges) {
+  for (const float x : {-4.0F, 2.5F, 3.0F, 100.5F, 101.5F, 636.5F, 637.0F, 1e30F}) {
+    for (const float y : {2.0F, 3.5F, 476.0F, 477.0F}) {
+      Page square;
+      Page box;
+      square.fill_square<3>({x, y}, kRed);
+      box.draw_line({x - 3, y - 3}, {x + 3, y + 3}, kRed, kFilled);
+      EXPECT_TRUE(square.picture() == box.picture()) << x << ", " << y;
+    }
+  }
+}
+
 TEST(Page, AnyCoordinatesAreSafe) {
   using Limits = std::numeric_limits<float>;
   Page page;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <optional>
 
+#include "scenario/places.h"
 #include "support/eventually.h"
 #include "support/reading.h"
 #include "window/desktop.h"
@@ -45,12 +47,92 @@ class RealWindow : public testing::Test {
     return eventually([&] { return read_text(desktop.look(), start, length) == text; });
   }
 
+  bool changes_within(std::chrono::milliseconds limit) {
+    const Picture before = desktop.look();
+    return eventually([&] { return desktop.look() != before; }, limit);
+  }
+
+  // Waits for a picture that satisfies `condition` and stands still, and keeps it in `held`.
+  bool comes_to_rest(auto condition) {
+    return eventually([&] {
+      held = desktop.look();
+      return condition() && !changes_within(300ms) && desktop.look() == held;
+    });
+  }
+
+  // The weather is new at every start, and may draw over a character or two of the panel.
+  bool panel_shows(int row, std::string_view text) const {
+    const std::string seen = read_text(held, {row, 64}, static_cast<int>(text.size()));
+    return std::ranges::count(seen, kUnreadable) <= 4 &&
+           std::ranges::equal(seen, text,
+                              [](char a, char b) { return a == b || a == kUnreadable; });
+  }
+
+  int count_held(Colour colour, int left, int top, int right, int bottom) const {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        count += pixel_at(held, x, y) == colour ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
   // A sanitizer takes its time at the exit, so the limit only tells an end from a hang.
   bool ends_cleanly() { return program->exit_status(20s) == 0; }
 
   Desktop desktop;
   std::optional<Process> program;
+  Picture held{};
 };
+
+TEST_F(RealWindow, AJourneyFromDecemberThroughARestartToTheClose) {
+  using enum Colour;
+  launch(VESKARA);
+  ASSERT_TRUE(shows({1, 1}, "month?   ? "));
+  desktop.tap({"1", "2", "Return"});
+
+  // The first wait of the year's end shows the last pass of hour 23.
+  ASSERT_TRUE(comes_to_rest([&] { return panel_shows(14, "Day    30"); }));
+  EXPECT_TRUE(panel_shows(2, "Veskara"));
+  EXPECT_TRUE(panel_shows(13, "Hour   23"));
+  EXPECT_TRUE(panel_shows(15, "Month  12"));
+  EXPECT_GT(count_held(kLightGrey, 500, 0, 500, 479), 400) << "the divider";
+  EXPECT_GT(count_held(kWhite, 0, 30, 499, 215), 200) << "the coast and the places";
+  EXPECT_GT(61 * 61 - count_held(kBlack, 540, 370, 600, 430), 300) << "the pictogram";
+
+  // A modifier alone is no key, so it does not end the wait.
+  desktop.tap({"Shift_L"});
+  EXPECT_FALSE(changes_within(300ms));
+
+  desktop.tap({"a"});
+  ASSERT_TRUE(comes_to_rest([&] {
+    return panel_shows(13, "Hour   24") && count_held(kDarkGrey, 0, 160, 499, 479) > 100;
+  })) << "weak cells as dots at sea";
+
+  desktop.tap({"z"});
+  ASSERT_TRUE(comes_to_rest([&] {
+    return std::ranges::any_of(kPlaces.slots, [&](const Place& place) {
+      return read_text(held, place.text_cell, 3).find_first_of("0123456789") != std::string::npos;
+    });
+  })) << "temperatures on the map";
+
+  desktop.tap({"n"});
+  ASSERT_TRUE(shows({24, 1}, "month?   ? "));
+  // From so early a month, no year's end gets in the way.
+  desktop.tap({"minus", "1", "e", "9", "KP_Enter"});
+  ASSERT_TRUE(shows({15, 73}, "+09"));
+
+  desktop.tap({"Pause"});
+  ASSERT_TRUE(comes_to_rest([] { return true; }));
+  desktop.tap({"n"});  // It resumes, and does not restart.
+  for (int frame = 0; frame < 5; ++frame) {
+    ASSERT_TRUE(changes_within(60s));
+  }
+
+  desktop.close_window();
+  EXPECT_TRUE(ends_cleanly());
+}
 
 TEST_F(RealWindow, ThePromptEchoesTypingAndSurvivesBeingCovered) {
   launch(VESKARA);
