@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,8 +17,13 @@
 namespace veskara {
 namespace {
 
-constexpr Uint32 kMillisecondsPerPoll = 10;
-constexpr Uint32 kMillisecondsPerFrame = 33;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPollInterval = 10ms;
+constexpr auto kFrameInterval = 33ms;
+constexpr auto kRepeatDelay = 500ms;
+constexpr auto kRepeatInterval = 30ms;
 constexpr std::array kStopSignals{SIGINT, SIGTERM};
 
 // Blocked signals stay pending, where the window's loop finds them: no handler is needed.
@@ -41,7 +48,15 @@ bool is_set(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-bool start_video() { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0; }
+// SDL connects twice, and an X server with no other client resets in between and may turn it away.
+bool start_video() {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
+    SDL_Quit();  // Over SDL 2, a second attempt would otherwise claim success.
+    std::this_thread::sleep_for(25ms);
+  }
+  return false;
+}
 
 bool start_video_with(const char* driver) {
   setenv("SDL_VIDEODRIVER", driver, 1);
@@ -92,22 +107,22 @@ class Window {
     }
     set_palette();
     SDL_EnableUNICODE(1);
-    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
   }
 
   void serve_until_stopped() {
-    Uint32 last_frame = 0;
+    Clock::rep last_frame = 0;
     while (!link_.stop_requested()) {
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
       }
+      repeat_held_key();
       if (stop_signal_arrived()) link_.request_stop();
       if (link_.take_picture(picture_)) redraw();
 
-      const Uint32 frame = SDL_GetTicks() / kMillisecondsPerFrame;
+      const Clock::rep frame = Clock::now().time_since_epoch() / kFrameInterval;
       if (frame != last_frame) link_.ask_for_picture();
       last_frame = frame;
-      SDL_Delay(kMillisecondsPerPoll);
+      std::this_thread::sleep_for(kPollInterval);
     }
   }
 
@@ -143,7 +158,7 @@ class Window {
         key_down(event.key.keysym);
         break;
       case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_PAUSE) pause_is_down_ = false;
+        if (held_ && held_->symbol == event.key.keysym.sym) held_.reset();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -158,19 +173,32 @@ class Window {
     if (key.sym == SDLK_BREAK || (key.sym == SDLK_PAUSE && (key.mod & KMOD_CTRL) != 0)) {
       link_.request_stop();
     } else if (key.sym == SDLK_PAUSE) {
-      // Unlike other keys, a held Pause does not repeat: each repeat would undo the one before.
-      if (!pause_is_down_) link_.press_pause();
-      pause_is_down_ = true;
+      held_.reset();
+      link_.press_pause();
     } else if (!is_modifier(key.sym) && (key.sym != SDLK_UNKNOWN || key.unicode != 0)) {
-      link_.press_key({character_of(key), key.scancode});
+      held_ = {key.sym, {character_of(key), key.scancode}, Clock::now() + kRepeatDelay};
+      link_.press_key(held_->key);
     }
   }
+
+  // SDL's own repeat is not used: over SDL 2 it goes on for ever after a very short tap.
+  void repeat_held_key() {
+    if (!held_ || Clock::now() < held_->next_repeat) return;
+    held_->next_repeat = Clock::now() + kRepeatInterval;
+    link_.press_key(held_->key);
+  }
+
+  struct HeldKey {
+    SDLKey symbol;
+    Key key;
+    Clock::time_point next_repeat;
+  };
 
   Video video_;
   WindowLink& link_;
   SDL_Surface* surface_ = nullptr;  // Owned by SDL.
   Picture picture_{};
-  bool pause_is_down_ = false;
+  std::optional<HeldKey> held_;
 };
 
 }  // namespace

@@ -101,9 +101,8 @@ TEST_F(RealWindow, AJourneyFromDecemberThroughARestartToTheClose) {
   EXPECT_GT(count_held(kWhite, 0, 30, 499, 215), 200) << "the coast and the places";
   EXPECT_GT(61 * 61 - count_held(kBlack, 540, 370, 600, 430), 300) << "the pictogram";
 
-  // A modifier alone is no key, so it does not end the wait.
   desktop.tap({"Shift_L"});
-  EXPECT_FALSE(changes_within(300ms));
+  EXPECT_FALSE(changes_within(300ms)) << "a modifier alone is no key";
 
   desktop.tap({"a"});
   ASSERT_TRUE(comes_to_rest([&] {
@@ -125,6 +124,7 @@ TEST_F(RealWindow, AJourneyFromDecemberThroughARestartToTheClose) {
 
   desktop.tap({"Pause"});
   ASSERT_TRUE(comes_to_rest([] { return true; }));
+  EXPECT_FALSE(changes_within(700ms)) << "a tapped key does not repeat";
   desktop.tap({"n"});  // It resumes, and does not restart.
   for (int frame = 0; frame < 5; ++frame) {
     ASSERT_TRUE(changes_within(60s));
