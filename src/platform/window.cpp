@@ -52,7 +52,7 @@ bool is_set(const char* variable) {
 bool start_video() {
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-    SDL_Quit();  // Over SDL 2, a second attempt would otherwise claim success.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // Or, over SDL 2, the next attempt claims success.
     std::this_thread::sleep_for(25ms);
   }
   return false;
