@@ -8,7 +8,7 @@ namespace veskara {
 
 inline constexpr int kCellCount = 750;
 
-// Slot 0 of both kinds of table is unused.
+// Cells and places count from 1. Slot 0 stands for none.
 using PerCell = Table<float, 0, kCellCount>;
 template <typename Value>
 using PerPlace = Table<Value, 0, kPlaceCount>;

@@ -32,8 +32,7 @@ void flow_out_of_high(Point& at, const High& high) {
   }
 }
 
-// Both reaches are drawn even for a far-off cell, so that the sequence does not depend on where
-// cells lie.
+// The reach is drawn anew for each cell and quadrant, even for a cell that lies far off.
 void swirl_round_high(Point& at, const High& high, Random& random) {
   for (const Quadrant& quadrant : kQuadrants) {
     const float reach_x = random.random_whole(high.reach());

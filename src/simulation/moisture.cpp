@@ -36,7 +36,7 @@ void grow_with_sea(float& moisture, float sea_temp, Random& random) {
   if (sea_temp > 79) moisture += random.random_whole(4);
 }
 
-// A strong low over a warm sea feeds the cells near it; a very strong one opens an eye.
+// A strong low over a warm sea feeds the cells near it; a very strong one dries a wider ring.
 void feel_the_low(ScenarioState& state, int cell, Random& random) {
   float& moisture = state.cell_moisture[cell];
   const Point at = state.cell_position(cell);
@@ -138,7 +138,7 @@ void hourly_moisture_model(ScenarioState& state, const Census& census, Random& r
     feel_what_lies_below(state, cell, random);
     dry(state, cell);
     if (moisture < -5) die(state, cell, random, page);
-    if (moisture > 38) moisture = 25;  // It has rained itself out.
+    if (moisture > 38) moisture = 25;  // The wettest cell falls back to a lesser storm.
   }
 }
 
