@@ -52,28 +52,7 @@ Colour cell_colour(float temperature, int intensity) {
   return kRainColours[intensity];
 }
 
-}  // namespace
-
-void erase_cell_pass_1(const ScenarioState& state, int cell, Page& page) {
-  // The radar forgets a cell that has dried out, and so leaves its last square standing.
-  if (state.display_mode == DisplayMode::kRadar && state.cell_moisture[cell] <= 3) return;
-  erase_cell_square(state, cell, page);
-}
-
-void draw_cell_pass_1(const ScenarioState& state, int cell, Page& page) {
-  const float moisture = state.cell_moisture[cell];
-  const bool weak = moisture >= 0 && !precipitates(moisture);
-  if (weak) erase_cell_square(state, cell, page);
-  clear_storm_square(state, cell, page);
-  draw_cell_pass_2(state, cell, page);
-}
-
-void erase_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
-  erase_cell_square(state, cell, page);
-  clear_storm_square(state, cell, page);
-}
-
-void draw_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
+void draw_cell(const ScenarioState& state, int cell, Page& page) {
   const Point position = state.cell_position(cell);
   if (!kDrawingArea.contains(position)) return;
 
@@ -94,6 +73,31 @@ void draw_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
   } else if (shows_dots(state.display_mode)) {
     page.fill_square<kSmallDot>(position, kDarkGrey);
   }
+}
+
+}  // namespace
+
+void erase_cell_pass_1(const ScenarioState& state, int cell, Page& page) {
+  // The radar forgets a cell that has dried out, and so leaves its last square standing.
+  if (state.display_mode == DisplayMode::kRadar && state.cell_moisture[cell] <= 3) return;
+  erase_cell_square(state, cell, page);
+}
+
+void draw_cell_pass_1(const ScenarioState& state, int cell, Page& page) {
+  const float moisture = state.cell_moisture[cell];
+  const bool weak = moisture >= 0 && !precipitates(moisture);
+  if (weak) erase_cell_square(state, cell, page);
+  clear_storm_square(state, cell, page);
+  draw_cell(state, cell, page);
+}
+
+void erase_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
+  erase_cell_square(state, cell, page);
+  clear_storm_square(state, cell, page);
+}
+
+void draw_cell_pass_2(const ScenarioState& state, int cell, Page& page) {
+  draw_cell(state, cell, page);
 }
 
 void clear_storm_square(const ScenarioState& state, int cell, Page& page) {

@@ -1,5 +1,6 @@
 #include "display/side_panel.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -19,7 +20,8 @@ constexpr int kLabelColumn = 64;
 constexpr ByWindDirection<std::string_view> kDirectionTexts{
     {"SW", "S ", "SE", "W ", "NE", "E ", "NW", "N ", "NE"}};
 
-// The four columns of a row of extremes, in the order in which they are printed.
+// The four columns of a row of extremes. Both minima come after the maximum to their left, whose
+// trailing blank could otherwise wipe out their minus sign.
 struct ExtremeColumn {
   int column;
   Colour colour;

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/error_box.h"

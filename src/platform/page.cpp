@@ -1,6 +1,7 @@
 #include "platform/page.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>

@@ -47,7 +47,6 @@ class Screen : public Page {
 
   /// The column is 81 while the line break after a full row is still pending.
   TextCell cursor() const { return cursor_; }
-  Colour foreground() const { return foreground_; }
 
  private:
   // A field is known by the index of the cell where it starts.

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,16 +25,26 @@ constexpr auto kPollInterval = 10ms;
 constexpr auto kFrameInterval = 33ms;
 constexpr auto kRepeatDelay = 500ms;
 constexpr auto kRepeatInterval = 30ms;
+constexpr auto kTimeToStop = 700ms;
 constexpr std::array kStopSignals{SIGINT, SIGTERM};
 
-// Blocked signals stay pending, where the window's loop finds them: no handler is needed.
-void block_stop_signals() {
+// The signals are blocked and so stay pending, where the window's loop finds them. That loop may be
+// stuck on a display that has stopped answering, so a watchdog gives it only so long.
+void watch_stop_signals() {
   sigset_t signals;
   sigemptyset(&signals);
   for (const int signal : kStopSignals) {
     sigaddset(&signals, signal);
   }
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  std::thread([signals] {
+    int signal = 0;
+    sigwait(&signals, &signal);
+    kill(getpid(), signal);  // Makes it pending again.
+    std::this_thread::sleep_for(kTimeToStop);
+    std::_Exit(EXIT_SUCCESS);
+  }).detach();
 }
 
 bool stop_signal_arrived() {
@@ -87,7 +98,8 @@ class Video {
  public:
   Video() {
     if (is_set("SDL_VIDEODRIVER")) {
-      if (!start_video()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+      if (!start_video())
+        throw std::runtime_error("no display: SDL_VIDEODRIVER names a driver that does not start");
     } else if (!start_video_on_desktop()) {
       throw std::runtime_error("no display: start it from a graphical desktop, or check DISPLAY");
     }
@@ -176,8 +188,11 @@ class Window {
       held_.reset();
       link_.press_pause();
     } else if (!is_modifier(key.sym) && (key.sym != SDLK_UNKNOWN || key.unicode != 0)) {
-      held_ = {key.sym, {character_of(key), key.scancode}, Clock::now() + kRepeatDelay};
-      link_.press_key(held_->key);
+      const Key pressed{character_of(key), key.scancode};
+      link_.press_key(pressed);
+      held_ = {key.sym, pressed, Clock::now() + kRepeatDelay};
+      // A composed character, such as an accented letter, has no key whose release would end it.
+      if (key.scancode == 0) held_.reset();
     }
   }
 
@@ -204,7 +219,7 @@ class Window {
 }  // namespace
 
 int run_in_window(const std::function<void(WindowLink&)>& program) {
-  block_stop_signals();
+  watch_stop_signals();
   try {
     WindowLink link;
     Window window(link);

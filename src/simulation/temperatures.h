@@ -22,7 +22,7 @@ bool is_night(float hour);
 /// Every place falls by an eleventh of its day's span.
 void cool_by_night(ScenarioState& state);
 
-/// Draws each day low to 10 to 40 degrees below its day high, then both to within 20 of normal.
+/// Keeps each day low 10 to 40 degrees below its day high, then both within 20 of normal.
 void clamp_temperatures(ScenarioState& state);
 
 /// At hour 5 every place stands at its day low.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "simulation/simulation.h"
 #include "support/console_fixture.h"
@@ -11,6 +13,7 @@ namespace veskara {
 namespace {
 
 // Hammers the real loop from the window's side. It is at its sharpest under the sanitizers.
+// The keys are the same every time, but the passes in which they land depend on the threads.
 class KeyStorm : public ConsoleFixture {
  protected:
   int below(int limit) { return static_cast<int>(chance_() % limit); }
@@ -73,6 +76,7 @@ TEST_F(KeyStorm, BreaksNothing) {
       link.press_key(any_key());
     }
     link.press_pause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     link.press_key(any_key());
     type(std::string(20, '\r').append("n"));
   }

@@ -3,23 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <string_view>
 
 #include "platform/console.h"
 #include "support/eventually.h"
+#include "support/typist.h"
 
 namespace veskara {
 
 /// A screen and a console, with the test in the place of the window.
-class ConsoleFixture : public testing::Test {
+class ConsoleFixture : public testing::Test, public Typist {
  protected:
   ~ConsoleFixture() override { link.request_stop(); }
-
-  void press(std::string_view keys) {
-    for (const char key : keys) {
-      link.press_key({key});
-    }
-  }
 
   /// Runs `work` on a thread of its own, as the simulation runs.
   void start(auto work) {
@@ -36,9 +30,7 @@ class ConsoleFixture : public testing::Test {
   bool keeps_waiting() { return !finishes_within(std::chrono::milliseconds(50)); }
 
   Screen screen;
-  WindowLink link;
   Console console{screen, link};
-  Picture shown{};
   std::future<void> running;
 
  private:

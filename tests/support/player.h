@@ -4,19 +4,14 @@
 #include <string_view>
 
 #include "simulation/simulation.h"
+#include "support/typist.h"
 
 namespace veskara {
 
 /// Plays the real simulation pass by pass, with no window.
-class Player {
+class Player : public Typist {
  public:
   explicit Player(float seed) : simulation(link, seed) {}
-
-  void press(std::string_view keys) {
-    for (const char key : keys) {
-      link.press_key({key});
-    }
-  }
 
   void start_run(std::string_view month) {
     press(month);
@@ -29,19 +24,15 @@ class Player {
     const ScenarioState& state = simulation.state;
     if (state.month != 12 || state.day != 30 || state.hour != 24) return simulation.run_pass();
 
-    link.take_picture(shown_);
+    link.take_picture(shown);
     auto pass = std::async(std::launch::async, [&] { return simulation.run_pass(); });
     while (pass.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
-      if (link.take_picture(shown_)) press(" ");
+      if (link.take_picture(shown)) press(" ");
     }
     return pass.get();
   }
 
-  WindowLink link;
   Simulation simulation;
-
- private:
-  Picture shown_{};
 };
 
 }  // namespace veskara

@@ -18,6 +18,8 @@ class Desktop {
   /// The value for DISPLAY.
   const std::string& name() const { return name_; }
 
+  const Process& server() const { return server_; }
+
   /// Waits for a window of the page's size, gives it the focus and tells its caption.
   std::string await_window();
 

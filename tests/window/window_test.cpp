@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "scenario/places.h"
 #include "support/eventually.h"
@@ -124,7 +127,7 @@ TEST_F(RealWindow, AJourneyFromDecemberThroughARestartToTheClose) {
 
   desktop.tap({"Pause"});
   ASSERT_TRUE(comes_to_rest([] { return true; }));
-  EXPECT_FALSE(changes_within(700ms)) << "a tapped key does not repeat";
+  EXPECT_FALSE(changes_within(700ms)) << "a tap on Pause does not repeat";
   desktop.tap({"n"});  // It resumes, and does not restart.
   for (int frame = 0; frame < 5; ++frame) {
     ASSERT_TRUE(changes_within(60s));
@@ -141,6 +144,7 @@ TEST_F(RealWindow, ThePromptEchoesTypingAndSurvivesBeingCovered) {
   ASSERT_TRUE(shows({1, 1}, "month?   ? 1.7~ "));
   desktop.cover_and_uncover_window();
   ASSERT_TRUE(shows({1, 1}, "month?   ? 1.7~ "));
+  EXPECT_FALSE(changes_within(700ms)) << "a released key does not repeat";
 
   desktop.hold_key("3");
   EXPECT_TRUE(shows({1, 12}, "1.7333")) << "a held key repeats";
@@ -162,6 +166,14 @@ TEST_F(RealWindow, SignalsAndTheBreakKeyEndTheProgram) {
     stop();
     EXPECT_TRUE(ends_cleanly());
   }
+}
+
+TEST_F(RealWindow, ASignalEndsTheProgramEvenWhileItsDisplayHangs) {
+  launch(VESKARA);
+  desktop.server().send_signal(SIGSTOP);
+  program->send_signal(SIGTERM);
+  EXPECT_TRUE(ends_cleanly());
+  desktop.server().send_signal(SIGCONT);
 }
 
 TEST_F(RealWindow, TheErrorBoxIsAnsweredByAClick) {
