@@ -63,12 +63,15 @@ class RealWindow : public testing::Test {
     });
   }
 
-  // The weather is new at every start, and may draw over a character or two of the panel.
+  // The weather is new at every start, and may damage or black out characters of the panel. Those
+  // that are left must be right.
   bool panel_shows(int row, std::string_view text) const {
     const std::string seen = read_text(held, {row, 64}, static_cast<int>(text.size()));
-    return std::ranges::count(seen, kUnreadable) <= 4 &&
-           std::ranges::equal(seen, text,
-                              [](char a, char b) { return a == b || a == kUnreadable; });
+    const auto legible = [](char character) {
+      return character != ' ' && character != kUnreadable;
+    };
+    return std::ranges::count_if(seen, legible) >= 2 &&
+           std::ranges::equal(seen, text, [&](char a, char b) { return a == b || !legible(a); });
   }
 
   int count_held(Colour colour, int left, int top, int right, int bottom) const {
