@@ -97,12 +97,11 @@ char character_of(const SDL_keysym& key) {
 class Video {
  public:
   Video() {
-    if (is_set("SDL_VIDEODRIVER")) {
-      if (!start_video())
-        throw std::runtime_error("no display: SDL_VIDEODRIVER names a driver that does not start");
-    } else if (!start_video_on_desktop()) {
-      throw std::runtime_error("no display: start it from a graphical desktop, or check DISPLAY");
-    }
+    const bool driver_chosen = is_set("SDL_VIDEODRIVER");
+    if (driver_chosen ? start_video() : start_video_on_desktop()) return;
+    throw std::runtime_error(
+        driver_chosen ? "no display: SDL_VIDEODRIVER names a driver that does not start"
+                      : "no display: start it from a graphical desktop, or check DISPLAY");
   }
   ~Video() { SDL_Quit(); }
   Video(const Video&) = delete;
