@@ -5,6 +5,7 @@
 
 #include "display/side_panel.h"
 #include "scenario/precipitation.h"
+#include "simulation/pull.h"
 
 namespace veskara {
 namespace {
@@ -75,12 +76,6 @@ void shift_by_centres(PerPlace<float>& values, const ScenarioState& state, Rando
   sweep([&](float x) { return x > state.low_x; }, +1, 5);
   sweep([&](float x) { return x > state.high_x; }, -1, state.high_strength);
   sweep([&](float x) { return x < state.high_x; }, +1, state.high_strength);
-}
-
-// Up first, then down: a step up that overshoots is taken back, but a step down is not.
-void pull_toward(float& value, float target, float step) {
-  if (value < target) value += step;
-  if (value > target) value -= step;
 }
 
 void update_places(const Variant& variant, ScenarioState& state, Random& random, Screen& screen) {

@@ -1,7 +1,9 @@
 #include "simulation/moisture.h"
 
 #include "display/cells.h"
+#include "scenario/precipitation.h"
 #include "simulation/births.h"
+#include "simulation/pull.h"
 
 namespace veskara {
 namespace {
@@ -52,13 +54,10 @@ void feel_the_low(ScenarioState& state, int cell, Random& random) {
   if (index > 179 && within(40)) moisture -= random.random_whole(4);
 }
 
-// A cell that the first pull carries past the centre is pulled back by the second.
 void pull_toward_low(ScenarioState& state, int cell) {
   const OpenRectangle near_centre = square_around(state.low_centre(), 5);
   if (state.low_index <= 74 || !near_centre.contains(state.cell_position(cell))) return;
-  float& y = state.cell_y[cell];
-  if (y < state.low_y) y += 2;
-  if (y > state.low_y) y -= 2;
+  pull_toward(state.cell_y[cell], state.low_y, 2);
 }
 
 void feel_what_lies_below(ScenarioState& state, int cell, Random& random) {
@@ -84,7 +83,8 @@ void dry(ScenarioState& state, int cell) {
 void gather_cluster(ScenarioState& state, int seed, Random& random, Page& page) {
   float cluster_left = random.random_whole(10) + 5;
   for (int cell = 1; cell <= kCellCount && cluster_left > 0; ++cell) {
-    const bool weak_and_at_sea = state.cell_moisture[cell] < 5 && state.cell_y[cell] > kCoastY;
+    const bool weak_and_at_sea =
+        !precipitates(state.cell_moisture[cell]) && state.cell_y[cell] > kCoastY;
     if (!weak_and_at_sea) continue;
     erase_cluster_cell(state.cell_position(cell), page);
     cluster_left -= 1;

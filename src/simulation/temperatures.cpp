@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "simulation/pull.h"
+
 namespace veskara {
 namespace {
 
@@ -29,9 +31,7 @@ void restart_todays_extremes(ScenarioState& state) {
 void follow_sea_temperature(ScenarioState& state) {
   if (++state.sea_follow_count < 10) return;
   state.sea_follow_count = 0;
-  // A step up that overshoots is taken back, so the sea settles at or just below the land.
-  if (state.current_temp[kHome] > state.sea_temp) state.sea_temp += 1;
-  if (state.sea_temp > state.current_temp[kHome]) state.sea_temp -= 1;
+  pull_toward(state.sea_temp, state.current_temp[kHome], 1);
 }
 
 void update_extremes(ScenarioState& state) {
